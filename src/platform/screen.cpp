@@ -28,7 +28,7 @@ void Screen::print(std::string_view text) {
     type(text);
 }
 
-void Screen::print_number(double number) {
+void Screen::print(double number) {
     print(number_text(number));
 }
 

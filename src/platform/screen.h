@@ -34,8 +34,14 @@ public:
 
     // Prints a text in one piece: if it would run past the last column it starts on the next line.
     void print(std::string_view text);
-    void print_number(double number);
+    void print(double number);
     void end_line();
+
+    // Prints each item, a text or a number, and ends the line.
+    void print_line(const auto&... items) {
+        (print(items), ...);
+        end_line();
+    }
 
     // Prints a text where the cursor stands, breaking it at the last column if need be.
     void type(std::string_view text);

@@ -25,9 +25,9 @@ TEST(Screen, ACharacterRepaintsItsWholeCell) {
 TEST(Screen, AnItemThatDoesNotFitStartsOnTheNextLine) {
     Screen screen;
     screen.move_cursor({1, 75});
-    screen.print_number(55.5);
+    screen.print(55.5);
     screen.move_cursor({3, 75});
-    screen.print_number(55.25); // only its trailing space is too much
+    screen.print(55.25); // only its trailing space is too much
     screen.move_cursor({6, 1});
     screen.print(std::string(80, 'A') + "B");
     screen.move_cursor({8, 79});
@@ -48,7 +48,7 @@ TEST(Screen, TextEndingInTheLastColumnOwesOneLineChange) {
         Cell next_text;
     } cases[] = {
         {"nothing", [](Screen&) {}, {6, 1}},
-        {"an empty line", [](Screen& screen) { screen.print(""), screen.end_line(); }, {6, 1}},
+        {"an empty line", [](Screen& screen) { screen.print_line(""); }, {6, 1}},
         {"a move",
          [](Screen& screen) {
              screen.move_cursor({9, 4});
