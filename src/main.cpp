@@ -1,4 +1,5 @@
 #include "campaign/game.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/sdl_window.h"
 
@@ -11,7 +12,7 @@ int main() {
     try {
         const auto window = open_window();
         Console console(*window);
-        run_game(console, window->seconds_since_midnight());
+        run_game(console, seconds_since_midnight());
     } catch (const CloseRequest&) {
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

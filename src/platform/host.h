@@ -47,7 +47,6 @@ public:
     virtual std::optional<Event> next_event(Time deadline) = 0;
 
     virtual Time now() = 0;
-    virtual float seconds_since_midnight() = 0;
 
     // The host keeps the picture on show until it is given the next.
     virtual void show(const Canvas& picture) = 0;

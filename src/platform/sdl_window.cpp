@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <stdexcept>
 #include <string_view>
 
@@ -117,13 +116,6 @@ public:
     }
 
     Time now() override { return std::chrono::steady_clock::now(); }
-
-    float seconds_since_midnight() override {
-        const std::time_t time = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&time, &local);
-        return static_cast<float>((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec);
-    }
 
     void show(const Canvas& picture) override {
         void* texels = nullptr;

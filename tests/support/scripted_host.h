@@ -30,7 +30,6 @@ public:
 
     std::chrono::milliseconds elapsed() const;
 
-    float clock = 36000;
     bool report_answer = true;
     std::function<void(const Canvas&)> on_show;
 
@@ -40,7 +39,6 @@ public:
 
     std::optional<Event> next_event(Time deadline) override;
     Time now() override { return now_; }
-    float seconds_since_midnight() override { return clock; }
     void show(const Canvas& picture) override;
     void toggle_full_screen() override { ++full_screen_switches; }
     bool ask_yes_no(const std::string& title, const std::string& text) override;

@@ -107,11 +107,10 @@ void set_up_scenario(GameState& state, RandomGenerator& random) {
 void set_up_campaign(GameState& state, RandomGenerator& random, Console& console) {
     do {
         choose_scenario(state, console);
+        state.game_month = start_month;
         choose_player(state, console);
+        set_up_population(state);
     } while (!names_a_campaign(state.scenario_choice));
-
-    state.game_month = start_month;
-    set_up_population(state);
     set_up_scenario(state, random);
 }
 
