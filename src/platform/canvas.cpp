@@ -62,36 +62,6 @@ int run_end(const Canvas& canvas, Point inside, Colour border) {
     return inside.x + static_cast<int>(static_cast<const Colour*>(found) - rest.data());
 }
 
-// The runs that make up the area around a pixel.
-std::vector<Run> find_area(const Canvas& canvas, Point start, Colour border) {
-    std::vector<Run> area;
-    std::bitset<std::size_t{Canvas::width} * Canvas::height> found; // by each run's last pixel
-
-    const auto add_runs_touching = [&](int y, int begin, int end) {
-        if (y < 0 || y > last_y)
-            return;
-        for (Point at{begin, y}; at.x < end; ++at.x) {
-            if (canvas[at] == border)
-                continue;
-            const int stop = run_end(canvas, at, border);
-            const auto last_pixel = static_cast<std::size_t>(y * Canvas::width + stop - 1);
-            if (!found[last_pixel]) {
-                found[last_pixel] = true;
-                area.push_back({y, run_begin(canvas, at, border), stop});
-            }
-            at.x = stop;
-        }
-    };
-
-    add_runs_touching(start.y, start.x, start.x + 1);
-    for (std::size_t next = 0; next < area.size(); ++next) {
-        const Run run = area[next];
-        add_runs_touching(run.y - 1, run.begin, run.end);
-        add_runs_touching(run.y + 1, run.begin, run.end);
-    }
-    return area;
-}
-
 void paint(Canvas& canvas, Run run, Colour colour) {
     const auto row = canvas.row(run.y);
     std::fill(row.begin() + run.begin, row.begin() + run.end, colour);
@@ -136,8 +106,35 @@ void Canvas::fill_box(Point corner, Point opposite, Colour colour) {
 void Canvas::fill_area(Point start, Colour colour, Colour border) {
     if (!on_canvas(start))
         return;
-    for (const Run run : find_area(*this, start, border))
+
+    // The area may hold the fill colour already, so its pixels cannot tell where the fill has been.
+    std::bitset<std::size_t{width} * height> found; // by each run's last pixel
+    std::vector<Run> to_paint;
+
+    const auto find_runs_touching = [&](int y, int begin, int end) {
+        if (y < 0 || y > last_y)
+            return;
+        for (Point at{begin, y}; at.x < end; ++at.x) {
+            if ((*this)[at] == border)
+                continue;
+            const int stop = run_end(*this, at, border);
+            const auto last_pixel = static_cast<std::size_t>(y * width + stop - 1);
+            if (!found[last_pixel]) {
+                found[last_pixel] = true;
+                to_paint.push_back({y, run_begin(*this, at, border), stop});
+            }
+            at.x = stop;
+        }
+    };
+
+    find_runs_touching(start.y, start.x, start.x + 1);
+    while (!to_paint.empty()) {
+        const Run run = to_paint.back();
+        to_paint.pop_back();
+        find_runs_touching(run.y - 1, run.begin, run.end);
+        find_runs_touching(run.y + 1, run.begin, run.end);
         paint(*this, run, colour);
+    }
 }
 
 } // namespace provinces

@@ -33,9 +33,11 @@ void draw_computer_order(GameState& state, RandomGenerator& random) {
 }
 
 void buy_arms(GameState& state, double units) {
-    const ArmsDeal deal = arms_deals[arms_rate(state)];
-    state.province_money[state.current_province] -= units * deal.money;
-    state.province_arms[state.current_province] += units * deal.arms;
+    const Figure here = state.current_province;
+    const Figure computer_arms_roll = state.province_technology[here];
+    const ArmsDeal deal = arms_deals[arms_rate(computer_arms_roll)];
+    state.province_money[here] -= units * deal.money;
+    state.province_arms[here] += units * deal.arms;
 }
 
 } // namespace

@@ -61,8 +61,7 @@ bool train(GameState& state) {
     return can_learn;
 }
 
-int arms_rate(const GameState& state) {
-    const Figure technology = state.province_technology[state.current_province];
+int arms_rate(Figure technology) {
     if (technology < 34)
         return 0;
     return technology < 67 ? 1 : 2;

@@ -31,7 +31,7 @@ void develop(GameState& state, double money);
 // False if the army has nothing left to learn.
 bool train(GameState& state);
 
-// Which of the three rates of the order ARMS the current province's technology earns: 0, 1 or 2.
-int arms_rate(const GameState& state);
+// Which of the three rates of the order ARMS a technology earns: 0, 1 or 2.
+int arms_rate(Figure technology);
 
 } // namespace provinces

@@ -51,8 +51,9 @@ void ask_order_amount(GameState& state, Console& console) {
 }
 
 void buy_arms(GameState& state, double money) {
-    state.province_money[state.current_province] -= money;
-    state.province_arms[state.current_province] += money / arms_prices[arms_rate(state)];
+    const Figure here = state.current_province;
+    state.province_money[here] -= money;
+    state.province_arms[here] += money / arms_prices[arms_rate(state.province_technology[here])];
 }
 
 void carry_out_player_order(GameState& state) {

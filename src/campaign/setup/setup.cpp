@@ -51,8 +51,8 @@ void choose_player(GameState& state, Console& console) {
 }
 
 void set_up_population(GameState& state) {
-    for (int province = 1; province <= province_count; ++province)
-        state.province_population[province] = start_population[province - 1];
+    for (int setup_index = 1; setup_index <= province_count; ++setup_index)
+        state.province_population[setup_index] = start_population[setup_index - 1];
 }
 
 void apply_row(GameState& state, const ScenarioRow& row) {
@@ -74,16 +74,17 @@ void set_up_random_campaign(GameState& state, RandomGenerator& random) {
 
     // About one map in eight comes out empty, and nobody could take a turn on it.
     for (bool any_ruler = false; !any_ruler;) {
-        for (int province = 1; province <= province_count; ++province) {
+        for (int random_setup_index = 1; random_setup_index <= province_count;
+             ++random_setup_index) {
             const int ruler = random.random_below(150);
             if (!governs(ruler))
                 continue;
             any_ruler = true;
-            state.province_ruler[province] = ruler;
-            state.province_food[province] = random.random_below(2000);
-            state.province_money[province] = random.random_below(2000);
-            state.province_soldiers[province] = random.random_below(500);
-            state.province_morale[province] = random.random_below(100);
+            state.province_ruler[random_setup_index] = ruler;
+            state.province_food[random_setup_index] = random.random_below(2000);
+            state.province_money[random_setup_index] = random.random_below(2000);
+            state.province_soldiers[random_setup_index] = random.random_below(500);
+            state.province_morale[random_setup_index] = random.random_below(100);
         }
     }
 }

@@ -12,24 +12,26 @@ double yield(const GameState& state, int province, const ProvinceTable& source) 
 } // namespace
 
 void harvest(GameState& state, RandomGenerator& random) {
-    for (int province = 1; province <= province_count; ++province) {
-        if (governs(state.province_ruler[province])) {
-            state.province_morale[province] -= random.random_below(10);
-            state.province_food[province] += yield(state, province, state.province_land);
+    for (int seasonal_index = 1; seasonal_index <= province_count; ++seasonal_index) {
+        if (governs(state.province_ruler[seasonal_index])) {
+            state.province_morale[seasonal_index] -= random.random_below(10);
+            state.province_food[seasonal_index] +=
+                yield(state, seasonal_index, state.province_land);
         }
     }
 }
 
 void close_year(GameState& state, RandomGenerator& random) {
-    for (int province = 1; province <= province_count; ++province) {
-        if (governs(state.province_ruler[province])) {
-            state.province_money[province] += yield(state, province, state.province_economy);
-            state.province_morale[province] -= random.random_below(10);
+    for (int seasonal_index = 1; seasonal_index <= province_count; ++seasonal_index) {
+        if (governs(state.province_ruler[seasonal_index])) {
+            state.province_money[seasonal_index] +=
+                yield(state, seasonal_index, state.province_economy);
+            state.province_morale[seasonal_index] -= random.random_below(10);
         }
-        if (state.province_soldiers[province] > state.province_food[province])
-            state.province_soldiers[province] = state.province_food[province];
+        if (state.province_soldiers[seasonal_index] > state.province_food[seasonal_index])
+            state.province_soldiers[seasonal_index] = state.province_food[seasonal_index];
 
-        Figure& population = state.province_population[province];
+        Figure& population = state.province_population[seasonal_index];
         population += integer_part(population / 10);
     }
     state.game_month = 1;

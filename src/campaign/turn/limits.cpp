@@ -15,7 +15,7 @@ struct RulerFloors {
 struct Limits {
     ProvinceTable GameState::*table;
     RulerFloors ruler_floors;
-    double cap;
+    double figure_cap;
 };
 
 constexpr double no_cap = std::numeric_limits<double>::infinity();
@@ -48,13 +48,13 @@ double floor_for(Figure ruler, const RulerFloors& floors) {
 
 void clamp_province_figures(GameState& state) {
     const Figure ruler = state.province_ruler[state.current_province];
-    for (const auto& [table, ruler_floors, cap] : figure_limits) {
+    for (const auto& [table, ruler_floors, figure_cap] : figure_limits) {
         Figure& figure = (state.*table)[state.current_province];
         const double floor = floor_for(ruler, ruler_floors);
         if (figure < floor)
             figure = floor;
-        if (figure > cap)
-            figure = cap;
+        if (figure > figure_cap)
+            figure = figure_cap;
     }
 }
 
