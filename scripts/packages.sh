@@ -3,6 +3,8 @@
 
 has_command() { command -v "$1"; }
 has_header() { c++ -E -x c++ -include "$1" /dev/null; }
+has_x_fonts() { [[ -d /usr/share/fonts/X11/misc || -d /usr/share/X11/fonts/misc ]]; }
+has_sanitizers() { echo 'int main() {}' | clang++ -fsanitize=address -x c++ -o /dev/null -; }
 
 # Succeeds if what this Debian package provides is here, however it was installed.
 is_present() {
@@ -11,6 +13,12 @@ is_present() {
         ninja-build) has_command ninja ;;
         libsdl2-dev) has_header SDL2/SDL_version.h || has_command sdl2-config ;;
         libgtest-dev) has_header gtest/gtest.h ;;
+        libbenchmark-dev) has_header benchmark/benchmark.h ;;
+        libxtst-dev) has_header X11/extensions/XTest.h ;;
+        xvfb) has_command Xvfb ;;
+        xfonts-base) has_x_fonts ;; # the Yes/No box needs them
+        clang) has_command clang++ ;;
+        libclang-rt-dev) has_sanitizers ;;
         *) has_command "$1" ;;
     esac >/dev/null 2>&1
 }
@@ -35,4 +43,4 @@ require() {
 }
 
 game_packages=(g++ cmake ninja-build libsdl2-dev)
-test_packages=("${game_packages[@]}" libgtest-dev)
+test_packages=("${game_packages[@]}" libgtest-dev libbenchmark-dev libxtst-dev xvfb xfonts-base)

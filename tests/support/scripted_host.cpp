@@ -36,22 +36,25 @@ std::chrono::milliseconds ScriptedHost::elapsed() const {
 }
 
 std::optional<Event> ScriptedHost::next_event(Time deadline) {
-    if (!timed_.empty() && timed_.begin()->first <= std::max(now_, deadline)) {
+    // Only a key's press waits to be asked for: its text and its release follow at once.
+    const bool asked =
+        !waiting_to_be_asked_.empty() &&
+        (deadline == never || !std::holds_alternative<KeyDown>(waiting_to_be_asked_.front()));
+
+    const Time latest = asked ? now_ : std::max(now_, deadline);
+    if (!timed_.empty() && timed_.begin()->first <= latest) {
         const auto next = timed_.extract(timed_.begin());
         now_ = std::max(now_, next.key());
         return next.mapped();
     }
-    if (waiting_to_be_asked_.empty() && deadline == never)
-        return WindowClosed{};
-
-    // Only a key's press waits to be asked for: its text and its release follow at once.
-    if (!waiting_to_be_asked_.empty() &&
-        (deadline == never || !std::holds_alternative<KeyDown>(waiting_to_be_asked_.front()))) {
+    if (asked) {
         Event event = waiting_to_be_asked_.front();
         waiting_to_be_asked_.pop_front();
         return event;
     }
-    now_ = std::max(now_, deadline);
+    if (deadline == never)
+        return WindowClosed{};
+    now_ = latest;
     return std::nullopt;
 }
 

@@ -24,8 +24,8 @@ public:
     // These events arrive so long after the start.
     void at(std::chrono::milliseconds time, const Events& events);
 
-    // These arrive one by one whenever the program has nothing else to wait for. When there are
-    // none left, the window is closed.
+    // These arrive one by one whenever the program waits without a deadline. If it does so when
+    // no event of either kind is left, the window is closed.
     void when_asked(const Events& events);
 
     std::chrono::milliseconds elapsed() const;
