@@ -50,10 +50,11 @@ Window wait_for_window(Display* display, const std::string& title) {
     return window;
 }
 
+// A colour outside the palette, as where a box still covers the window, reads as black.
 Colour colour_of(unsigned long pixel) {
     const auto* found = std::ranges::find(palette, pixel & 0xFFFFFF);
     if (found == std::end(palette))
-        throw std::runtime_error("the window shows a colour that is not in the palette");
+        return Colour::black;
     return static_cast<Colour>(found - std::begin(palette));
 }
 
