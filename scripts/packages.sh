@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 # Sourced by the other scripts: makes sure that the tools they need are on this machine.
 
 has_command() { command -v "$1"; }
