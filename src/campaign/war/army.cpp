@@ -59,11 +59,13 @@ bool ask_supplies(GameState& state, Console& console) {
 // army takes them all.
 Figure draw_arms(Figure arms, double needed, RandomGenerator& random) {
     const auto share = [arms](double draw) { return Figure(integer_part(draw * arms)); };
-    while (share(RandomGenerator::highest_draw) > needed) {
+    const bool can_be_enough = share(RandomGenerator::highest_draw) > needed;
+    if (!can_be_enough)
+        return arms;
+    for (;;) {
         if (const Figure taken = share(random.draw()); taken > needed)
             return taken;
     }
-    return arms;
 }
 
 } // namespace
